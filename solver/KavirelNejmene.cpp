@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "KavirelNejmeneCesta.h"
 #include "KavirelPozice.h"
 #include "KavirelResitelnost.h"
+#include "KavirelRozvojVrstvy.h"
 #include "KavirelVrstvy.h"
 
 namespace KavirelHledani {
@@ -87,6 +89,7 @@ private:
     bool ZDolu = false;  // the goal side grows too
     TSetkani<K> Nejlepsi;
     std::unique_ptr<TResitelnost> Resitelnost;
+    const unsigned Jader = std::thread::hardware_concurrency();
 
     bool Stop() const
     {
@@ -113,6 +116,15 @@ private:
         Pozic += pridat;
         if ((predtim >> 12) != (Pozic >> 12))
             R.PocetPozic.store(Pozic, std::memory_order_relaxed);
+    }
+
+    // A layer this large is swept on two threads, while the fastest mode
+    // of rule Resitelnost does not run beside (before it starts, and after
+    // it has found a solution): the machine's cores are then the balls'.
+    bool DveVlakna(const TVrstva<K>& z) const
+    {
+        return P.DveVlakna && Jader > 1 && z.DejMist() >= P.MistProDveVlakna
+               && (!Resitelnost || Resitelnost->Skoncil());
     }
 
     bool Selhani()
@@ -274,7 +286,6 @@ private:
         const int prvni = vpred ? M.Start : M.CilPocet;
         const int konec = vpred ? M.CilPocet : M.Start;
         std::size_t novych = 0;
-        std::uint64_t mistni = 0;
         for (int citac = prvni; citac != konec; citac += smer) {
             const TVrstva<K>* z = strana.Vrstvy[static_cast<std::size_t>(citac)].get();
             if (z == nullptr)
@@ -290,18 +301,24 @@ private:
                 }
                 return cil->Vloz(kanon, r + 1, pole) || Selhani();
             };
-            for (std::size_t i = 0; i < z->DejMist(); ++i) {
-                if ((i & 0xFFFF) == 0 && Stop())
-                    return Selhani();
-                const auto& m = z->Misto(i);
-                const int cena = TCena<K>::Z(m.Udaje);
-                if (m.Udaje == 0 || cena < r)
-                    continue;
-                if (!Zapocitej(mistni))
-                    return Selhani();
-                if (!rozvin(m.Pozice, r, cena, m.Udaje & TCena<K>::Pole, vloz))
-                    return false;
-            }
+            auto generuj = [&](std::size_t od, std::size_t po, auto& kam, std::uint64_t& pozic) {
+                for (std::size_t i = od; i < po; ++i) {
+                    const auto& m = z->Misto(i);
+                    const int cena = TCena<K>::Z(m.Udaje);
+                    if (m.Udaje == 0 || cena < r)
+                        continue;
+                    ++pozic;
+                    if (!rozvin(m.Pozice, r, cena, m.Udaje & TCena<K>::Pole, kam))
+                        return false;
+                }
+                return true;
+            };
+            auto zapocitej = [&](std::uint64_t pozic) {
+                Zverejni(pozic);
+                return !Stop() || Selhani();
+            };
+            if (!TRozvojVrstvy<K>::Proved(z->DejMist(), P.MistVUseku, DveVlakna(*z), generuj, vloz, zapocitej))
+                return false;
             if (cil != nullptr) {
                 cil->Dokonci();
                 novych += cil->DejPocet() - predtim;
@@ -311,7 +328,6 @@ private:
                     break;
             }
         }
-        Dopocitej(mistni);
         strana.Polomer = r + 1;
         strana.Novych = novych;
         return true;

@@ -41,9 +41,11 @@
 // on a second thread beside the balls, three threads on two cores, the
 // solved boards got slower (measured).
 // The ball that grows next is the one whose last step added fewer
-// positions; a search takes the same course every time. The balls grow on
-// the calling thread alone: growing both at once, or one on two threads,
-// cost more than it saved on a machine shared with other work (measured).
+// positions; a search takes the same course every time. The balls grow one
+// at a time: growing both at once cost more than it saved (measured). A
+// large layer is swept on two threads, one of which alone inserts, while
+// the fastest mode does not run beside (KavirelRozvojVrstvy.h); the layers
+// come out exactly as from one thread.
 //
 // All layers together, and the fastest mode's tables of rule Resitelnost,
 // stay within TRizeniHledani::LimitPameti (by default 1.5 GiB, or a quarter
@@ -51,6 +53,7 @@
 // as if stopped, unless the fastest mode proves there is no solution.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "KavirelReseni.h"
@@ -69,6 +72,12 @@ struct TPravidlaNejmene {
     // once, and it has one thread).
     std::uint64_t PozicPredResitelnosti = 300000;
     std::uint64_t CekaniNaResitelnost = 3000000;
+    // Not cuts either: a layer of at least this many slots is swept on two
+    // threads (KavirelRozvojVrstvy.h), this many slots at a time. Smaller
+    // layers take less time than the second thread's start.
+    bool DveVlakna = true;
+    std::size_t MistProDveVlakna = std::size_t(1) << 16;
+    std::size_t MistVUseku = 2048;
 };
 
 // Searches a prepared job for a solution with the least moves. On return

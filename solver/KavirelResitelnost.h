@@ -51,6 +51,13 @@ public:
     // The position has been proven to have no solution.
     bool ZadneReseni() const { return Zadne.load(std::memory_order_acquire); }
 
+    // The fastest mode has ended, with whatever verdict.
+    bool Skoncil()
+    {
+        std::lock_guard<std::mutex> zamek(Zamek);
+        return Hotovo;
+    }
+
     // Waits until the fastest mode has ended or `zastavit` is set, then
     // stops and joins the thread.
     void Pockej(const std::atomic<bool>& zastavit)

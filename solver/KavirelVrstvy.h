@@ -56,6 +56,15 @@ public:
         Bajtu = bajtu;
         if (bajtu >= MezVelkychStranek)
             PouzijVelkeStranky(Blok.get(), bajtu);
+        // A slot is read before it is written. On a page never touched, the
+        // read maps the shared zero page and the write then replaces it,
+        // which means a second fault and, while the sweep has a second
+        // thread, a flush of that thread's TLB. Writing each page first
+        // spares both; a table's slots are scattered, so every page is
+        // written soon anyway.
+        volatile unsigned char* v = Blok.get();
+        for (std::size_t i = 0; i < bajtu; i += 4096)
+            v[i] = 0;
         return Blok.get();
     }
 

@@ -261,6 +261,44 @@ TEST(Nejmene, VypnutePravidloNemeniMinimum)
     }
 }
 
+// A sweep on two threads inserts the children run after run in the order
+// of the slots, so the layers, the counts and the path are exactly those
+// of one thread, also where the memory bound ends the search halfway.
+// Runs of a few slots make the two threads take turns often.
+TEST(Nejmene, DveVlaknaJakoJedno)
+{
+    const int desek = Instrumentovano ? 12 : 48;
+    std::mt19937 gen(4242);
+    int zastaveno = 0, nalezeno = 0;
+    for (int i = 0; i < desek && !HasFailure(); ++i) {
+        // Board 6 comes again with a memory bound it outgrows.
+        const TZaznamDesky z = i < 3        ? Vestavena(i == 1 ? 7 : 6)
+                               : i % 6 == 5 ? VelkaRidkaDeska(gen)
+                                            : NahodnaMalaDeska(gen, i, 30);
+        SCOPED_TRACE(KresbaDesky(z));
+        // Without the fastest mode beside, whose count depends on timing.
+        // The runs alike, since a run cut short by the memory bound is not
+        // counted.
+        TPravidlaNejmene jedno;
+        jedno.Resitelnost = false;
+        jedno.DveVlakna = false;
+        jedno.MistVUseku = 1 + static_cast<std::size_t>(i % 16);
+        TPravidlaNejmene dve = jedno;
+        dve.DveVlakna = true;
+        dve.MistProDveVlakna = 0;
+        const std::size_t pamet = i % 3 == 2 ? std::size_t(64) << 10 : std::size_t(64) << 20;
+        const TBeh a = VyresNejmene(z, jedno, pamet);
+        const TBeh b = VyresNejmene(z, dve, pamet);
+        ASSERT_EQ(TextVysledku(b.Reseni.Stav), std::string(TextVysledku(a.Reseni.Stav)));
+        EXPECT_EQ(Text(Pary(b.Reseni.Skoky)), Text(Pary(a.Reseni.Skoky)));
+        EXPECT_EQ(b.Pozic, a.Pozic);
+        zastaveno += a.Reseni.Stav == TVysledekHledani::Preruseno;
+        nalezeno += a.Tahu >= 0;
+    }
+    EXPECT_GT(zastaveno, 0);
+    EXPECT_GE(nalezeno, desek / 4);
+}
+
 // Rule Resitelnost where it decides: boards without a solution whose balls
 // outgrow a small memory bound. Without the rule the search ends as
 // stopped; with it, the fastest mode beside it proves there is no solution,
@@ -344,6 +382,12 @@ TEST(Nejmene, ZastaveniNaPozadavek)
 {
     const TZaznamDesky desky[] = {Nekonecna(thNormalni), Nekonecna(thLeibniz), Vestavena(2)};
     for (const TZaznamDesky& z : desky) {
+        // The first board's layers are swept on two threads from the start.
+        TPravidlaNejmene pravidla;
+        if (&z == desky) {
+            pravidla.MistProDveVlakna = 0;
+            pravidla.MistVUseku = 64;
+        }
         for (std::uint64_t po : {std::uint64_t(0), std::uint64_t(30'000), std::uint64_t(600'000)}) {
             SCOPED_TRACE(po);
             TSolveDeska deska;
@@ -358,7 +402,7 @@ TEST(Nejmene, ZastaveniNaPozadavek)
             std::condition_variable podminka;
             bool hotovo = false;
             std::thread vlakno([&] {
-                KavirelHledani::ProhledejNejmene(uloha, rizeni, z.TypHry != thNormalni);
+                KavirelHledani::ProhledejNejmene(uloha, rizeni, z.TypHry != thNormalni, pravidla);
                 std::lock_guard<std::mutex> l(zamek);
                 hotovo = true;
                 podminka.notify_all();
