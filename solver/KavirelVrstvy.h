@@ -125,7 +125,7 @@ public:
     // cuts a growth of the table short (as a failure).
     bool Vytvor(TRozpocet& rozpocet, const std::atomic<bool>& zastavit)
     {
-        const std::size_t mist = 64;
+        const std::size_t mist = PrvnichMist;
         unsigned char* p = Pamet.Ziskej(rozpocet, mist * sizeof(TMisto));
         if (p == nullptr)
             return false;
@@ -192,8 +192,13 @@ public:
     }
 
 private:
+    static constexpr std::size_t PrvnichMist = 64;
     static constexpr double MaxPlneni = 0.75;  // grows beyond this share of used slots
     static constexpr int DelkaFronty = 16;
+    // The queue is stored only once the table may have to grow; the
+    // smallest table must hold it beyond the share that makes it grow, or
+    // a probe would never meet a free slot.
+    static_assert(DelkaFronty <= static_cast<double>(PrvnichMist) * (1 - MaxPlneni), "queue too long");
 
     struct TCekajici {
         K Pozice;
