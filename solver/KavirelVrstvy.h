@@ -43,7 +43,9 @@ public:
     TPametVrstvy& operator=(const TPametVrstvy&) = delete;
     ~TPametVrstvy() { Uvolni(); }
 
-    unsigned char* Ziskej(TRozpocet& rozpocet, std::size_t bajtu)
+    // nullptr when the budget has no room or `zastavit` is set while the
+    // pages are mapped.
+    unsigned char* Ziskej(TRozpocet& rozpocet, std::size_t bajtu, const std::atomic<bool>& zastavit)
     {
         Uvolni();
         if (!rozpocet.Vezmi(bajtu))
@@ -61,10 +63,17 @@ public:
         // which means a second fault and, while the sweep has a second
         // thread, a flush of that thread's TLB. Writing each page first
         // spares both; a table's slots are scattered, so every page is
-        // written soon anyway.
+        // written soon anyway. A block of a large layer takes a while to
+        // map, so a stop request is looked at every megabyte.
         volatile unsigned char* v = Blok.get();
-        for (std::size_t i = 0; i < bajtu; i += 4096)
+        constexpr std::size_t stranka = 4096, kus = std::size_t(1) << 20;
+        for (std::size_t i = 0; i < bajtu; i += stranka) {
+            if (i % kus == 0 && i != 0 && zastavit.load(std::memory_order_relaxed)) {
+                Uvolni();
+                return nullptr;
+            }
             v[i] = 0;
+        }
         return Blok.get();
     }
 
@@ -126,7 +135,7 @@ public:
     bool Vytvor(TRozpocet& rozpocet, const std::atomic<bool>& zastavit)
     {
         const std::size_t mist = PrvnichMist;
-        unsigned char* p = Pamet.Ziskej(rozpocet, mist * sizeof(TMisto));
+        unsigned char* p = Pamet.Ziskej(rozpocet, mist * sizeof(TMisto), zastavit);
         if (p == nullptr)
             return false;
         Mista = reinterpret_cast<TMisto*>(p);
@@ -246,7 +255,7 @@ private:
         Dokonci();
         TPametVrstvy nova;
         const std::size_t mist = Mist * 2;
-        unsigned char* p = nova.Ziskej(*Rozpocet, mist * sizeof(TMisto));
+        unsigned char* p = nova.Ziskej(*Rozpocet, mist * sizeof(TMisto), *Zastavit);
         if (p == nullptr)
             return false;
         const TMisto* stara = Mista;
